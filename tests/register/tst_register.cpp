@@ -544,6 +544,16 @@ void TestRegister::badCredentialsWrongHostAndNewerSchemaKeepTheRecord()
     const QString hex = r.json.value(QStringLiteral("hexId")).toString();
     QVERIFY(rows(hex).isEmpty());
 
+    // A password given on the command line is refused and never repeated back.
+    for (const QString &given : { QStringLiteral("postgresql://quorvik:s3cr3t@localhost/register"),
+                                  QStringLiteral("postgresql://quorvik:s3cr3t@localhost:99999/register"),
+                                  QStringLiteral("postgresql://quorvik@localhost/register?password=s3cr3t"),
+                                  QStringLiteral("host=localhost password=s3cr3t") }) {
+        r = d.cli({ QStringLiteral("db"), QStringLiteral("send"), QStringLiteral("--register"), given });
+        QVERIFY2(r.code == 2 && !r.err.isEmpty() && !r.err.contains("s3cr3t") && !r.out.contains("s3cr3t"),
+                 qPrintable(given + QLatin1Char('\n') + describe(r)));
+    }
+
     // A wrong host says so; the record still waits.
     r = d.cli({ QStringLiteral("db"), QStringLiteral("send"), QStringLiteral("--register"),
                 QStringLiteral("postgresql://quorvik@localhost:9/register?host=/nonexistent-socket-folder") });
