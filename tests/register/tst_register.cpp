@@ -5,6 +5,7 @@
 #include "records/sharedregister.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +15,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,6 +56,7 @@ public:
     ~Station() { stopBeacon(); }
 
     QProcessEnvironment &env() { return m_env; }
+    QString device() const { return m_device; }
 
     // A factory-fresh beacon with this serial on a new pty; its device path.
     QString startBeacon(int serial)
@@ -147,6 +150,7 @@ private slots:
 
     void twoStationsShareOneRegister();
     void registerLostMidRunLosesNothingAndSendsOnce();
+    void failedWriteAndReprogrammedBeaconFreeTheirIds();
     void simultaneousClaimsWarnExactlyOnce();
     void badCredentialsWrongHostAndNewerSchemaKeepTheRecord();
 
@@ -154,6 +158,7 @@ private:
     // Rows of the register for hexId: station -> owner names, in order of recording.
     QList<QPair<QString, QString>> rows(const QString &hexId);
     QString column(const QString &hexId, const QString &station, const QString &name);
+    QString scalar(const QString &sql, const QString &hexId);
 
     std::unique_ptr<PgCluster> m_cluster;
 };
@@ -217,6 +222,17 @@ QString TestRegister::column(const QString &hexId, const QString &station, const
         return QStringLiteral("<none>");
     const QVariant v = q.value(0);
     return v.typeId() == QMetaType::QByteArray ? QString::number(v.toByteArray().size()) : v.toString();
+}
+
+QString TestRegister::scalar(const QString &sql, const QString &hexId)
+{
+    rows(hexId); // opens the probe connection
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("probe")));
+    q.prepare(sql);
+    q.addBindValue(hexId);
+    if (!q.exec() || !q.next())
+        return QStringLiteral("<none> ") + q.lastError().text();
+    return q.value(0).toString();
 }
 
 void TestRegister::twoStationsShareOneRegister()
@@ -300,16 +316,53 @@ void TestRegister::registerLostMidRunLosesNothingAndSendsOnce()
     const QString hex = r.json.value(QStringLiteral("hexId")).toString();
     QCOMPARE(rows(hex).size(), 1);
 
-    // The server goes away between two programmings: the beacon is programmed and kept locally.
+    // The server goes away between two programmings: the ID cannot be checked, so nothing is
+    // written without a reason; with one, the beacon is programmed and kept locally.
     QVERIFY2(m_cluster->stop(), qPrintable(m_cluster->why()));
     r = c.program(3003, kSerialIdentity, { QStringLiteral("--owner-name"), QStringLiteral("While Down") });
+    QVERIFY2(r.code == 5, qPrintable(describe(r)));
+    QVERIFY2(r.err.contains("The shared register cannot be reached: this ID was checked against this station only")
+                 && r.err.contains("--allow-unchecked"),
+             qPrintable(describe(r)));
+    r = c.cli({ QStringLiteral("db"), QStringLiteral("who"), hex });
+    QCOMPARE(r.json.value(QStringLiteral("local")).toArray().at(0).toObject().value(QStringLiteral("waiting")).toBool(),
+             false);
+    r = c.program(3003, kSerialIdentity,
+                  { QStringLiteral("--owner-name"), QStringLiteral("While Down"), QStringLiteral("--allow-unchecked"),
+                    QStringLiteral("Register outage, station log checked") });
     QVERIFY2(r.code == 0, qPrintable(describe(r)));
     QVERIFY2(r.json.value(QStringLiteral("registerStatus")).toString().startsWith(QLatin1String("Register: cannot reach")),
              qPrintable(describe(r)));
     QVERIFY2(r.err.contains("the record waits in the database"), qPrintable(describe(r)));
     r = c.cli({ QStringLiteral("db"), QStringLiteral("who"), hex });
-    QCOMPARE(r.json.value(QStringLiteral("local")).toArray().at(0).toObject().value(QStringLiteral("waiting")).toBool(),
-             true);
+    const QJsonObject kept = r.json.value(QStringLiteral("local")).toArray().at(0).toObject();
+    QCOMPARE(kept.value(QStringLiteral("waiting")).toBool(), true);
+    QCOMPARE(kept.value(QStringLiteral("duplicateReason")).toString(), QStringLiteral("Register outage, station log checked"));
+    // A production line never writes an ID it could not check.
+    QVERIFY(!c.startBeacon(30035).isEmpty());
+    {
+        QTemporaryDir planDir;
+        const QString plan = planDir.filePath(QStringLiteral("plan.csv"));
+        QFile f(plan);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("serial,protocol,country,batteryexpiry\n30035,15,211,072031\n");
+        f.close();
+        std::unique_ptr<QProcess> produce(c.startCli({ QStringLiteral("produce"), QStringLiteral("--port"), c.device(),
+                                                       QStringLiteral("--plan"), plan }));
+        QByteArray out;
+        QElapsedTimer t;
+        t.start();
+        while (!out.contains("refused") && t.elapsed() < 60000 && produce->state() != QProcess::NotRunning) {
+            produce->waitForReadyRead(200);
+            out += produce->readAllStandardOutput();
+        }
+        produce->kill();
+        produce->waitForFinished(5000);
+        out += produce->readAllStandardOutput();
+        QVERIFY2(out.contains("refused") && out.contains("could not be checked"),
+                 (out + produce->readAllStandardError()).constData());
+    }
+    QVERIFY(!c.startBeacon(3003).isEmpty());
     r = c.cli({ QStringLiteral("db"), QStringLiteral("send") });
     QCOMPARE(r.code, 1);
     QCOMPARE(r.json.value(QStringLiteral("waiting")).toInt(), 1);
@@ -329,9 +382,10 @@ void TestRegister::registerLostMidRunLosesNothingAndSendsOnce()
     // Lost again, and the beacon programmed twice meanwhile: the next run sends both
     // programmings that waited before its own.
     QVERIFY2(m_cluster->stop(), qPrintable(m_cluster->why()));
-    r = c.program(3003, kSerialIdentity, { QStringLiteral("--owner-name"), QStringLiteral("Second Outage") });
+    const QStringList outage{ QStringLiteral("--allow-unchecked"), QStringLiteral("Outage") };
+    r = c.program(3003, kSerialIdentity, QStringList{ QStringLiteral("--owner-name"), QStringLiteral("Second Outage") } + outage);
     QVERIFY2(r.code == 0, qPrintable(describe(r)));
-    r = c.program(3003, kSerialIdentity, { QStringLiteral("--owner-name"), QStringLiteral("Programmed Again") });
+    r = c.program(3003, kSerialIdentity, QStringList{ QStringLiteral("--owner-name"), QStringLiteral("Programmed Again") } + outage);
     QVERIFY2(r.code == 0, qPrintable(describe(r)));
     QVERIFY2(m_cluster->start(), qPrintable(m_cluster->why()));
     QVERIFY(!c.startBeacon(3004).isEmpty());
@@ -343,6 +397,52 @@ void TestRegister::registerLostMidRunLosesNothingAndSendsOnce()
     QCOMPARE(after.at(2).second, QStringLiteral("Second Outage"));
     QCOMPARE(after.at(3).second, QStringLiteral("Programmed Again"));
     QCOMPARE(rows(r.json.value(QStringLiteral("hexId")).toString()).size(), 1);
+}
+
+void TestRegister::failedWriteAndReprogrammedBeaconFreeTheirIds()
+{
+    Station e(QStringLiteral("Bench E"), QStringLiteral("shop"));
+    Station f(QStringLiteral("Bench F"), QStringLiteral("shop"));
+    QVERIFY(!e.startBeacon(5105).isEmpty());
+    QVERIFY(!f.startBeacon(6106).isEmpty());
+    const QString claimsOf = QStringLiteral("SELECT count(*) FROM quorvik_claims WHERE hex_id = ? AND expires_at >= now()");
+
+    // A write that never happens (the beacon on the port is another one) reserves nothing
+    // for longer than it lasts: the next beacon takes the ID without a question.
+    CliResult r = e.cli(e.programArgs(9999, mmsiIdentity(QStringLiteral("211777"))));
+    QVERIFY2(r.code != 0, qPrintable(describe(r)));
+    r = f.program(6106, mmsiIdentity(QStringLiteral("211777")));
+    QVERIFY2(r.code == 0, qPrintable(describe(r)));
+    const QString hexFailed = r.json.value(QStringLiteral("hexId")).toString();
+    QCOMPARE(rows(hexFailed), (QList<QPair<QString, QString>>{ { QStringLiteral("Bench F"), QString() } }));
+    QCOMPARE(scalar(claimsOf, hexFailed), QStringLiteral("0"));
+
+    // A beacon programmed from X to Y frees X; its X row stays, formerly carried.
+    r = e.program(5105, mmsiIdentity(QStringLiteral("211888")));
+    QVERIFY2(r.code == 0, qPrintable(describe(r)));
+    const QString hexX = r.json.value(QStringLiteral("hexId")).toString();
+    r = e.program(5105, mmsiIdentity(QStringLiteral("211999")));
+    QVERIFY2(r.code == 0, qPrintable(describe(r)));
+    const QString hexY = r.json.value(QStringLiteral("hexId")).toString();
+    QVERIFY(hexX != hexY);
+    QCOMPARE(scalar(QStringLiteral("SELECT serial FROM quorvik_carriers WHERE hex_id = ?"), hexY), QStringLiteral("5105"));
+    QVERIFY(scalar(QStringLiteral("SELECT serial FROM quorvik_carriers WHERE hex_id = ?"), hexX).startsWith("<none>"));
+    r = f.program(6106, mmsiIdentity(QStringLiteral("211888")));
+    QVERIFY2(r.code == 0, qPrintable(describe(r)));
+    QCOMPARE(r.json.value(QStringLiteral("hexId")).toString(), hexX);
+    QCOMPARE(scalar(QStringLiteral("SELECT serial FROM quorvik_carriers WHERE hex_id = ?"), hexX), QStringLiteral("6106"));
+    r = f.cli({ QStringLiteral("db"), QStringLiteral("who"), hexX });
+    QVERIFY2(r.code == 0, qPrintable(describe(r)));
+    QCOMPARE(r.json.value(QStringLiteral("beacons")).toInt(), 1);
+    const QJsonArray seen = r.json.value(QStringLiteral("register")).toArray();
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(seen.at(0).toObject().value(QStringLiteral("beaconSerial")).toString(), QStringLiteral("5105"));
+    QCOMPARE(seen.at(0).toObject().value(QStringLiteral("formerlyCarried")).toBool(), true);
+    QCOMPARE(seen.at(1).toObject().value(QStringLiteral("beaconSerial")).toString(), QStringLiteral("6106"));
+    QVERIFY(!seen.at(1).toObject().contains(QStringLiteral("formerlyCarried")));
+    // Y is still E's: F is asked before taking it.
+    r = f.program(6106, mmsiIdentity(QStringLiteral("211999")));
+    QVERIFY2(r.code == 4 && r.err.contains("5105"), qPrintable(describe(r)));
 }
 
 void TestRegister::simultaneousClaimsWarnExactlyOnce()
@@ -395,6 +495,28 @@ void TestRegister::simultaneousClaimsWarnExactlyOnce()
              qPrintable(again.lastError()));
     QVERIFY(again.claim(QStringLiteral("ADCE00000000000"), 13, QStringLiteral("5001"), QString(), QString(), &six));
     QCOMPARE(five.size() + six.size(), 1);
+
+    // A reservation whose station never ended its write expires; then the next beacon takes it.
+    const QString stale = QStringLiteral("ADCE0FFFFFFFFFF");
+    QList<SharedRegister::Entry> others;
+    QVERIFY(again.claim(stale, 13, QStringLiteral("7001"), QStringLiteral("Dead"), QString(), &others));
+    QVERIFY(others.isEmpty());
+    QVERIFY(again.claim(stale, 13, QStringLiteral("7002"), QStringLiteral("Alive"), QString(), &others));
+    QCOMPARE(others.size(), 1);
+    QVERIFY(others.first().claimOnly);
+    QCOMPARE(scalar(QStringLiteral("UPDATE quorvik_claims SET expires_at = now() - interval '1 second' "
+                                   "WHERE hex_id = ? RETURNING serial"),
+                    stale),
+             QStringLiteral("7001"));
+    QVERIFY(again.claim(stale, 13, QStringLiteral("7002"), QStringLiteral("Alive"), QString(), &others));
+    QVERIFY(others.isEmpty());
+    QVERIFY(again.claim(stale, 13, QStringLiteral("7001"), QStringLiteral("Dead"), QString(), &others));
+    QCOMPARE(others.size(), 1);
+    QCOMPARE(others.first().serial, QStringLiteral("7002"));
+    // Given up: free for anyone.
+    QVERIFY(again.release(stale, 13, QStringLiteral("7002")));
+    QVERIFY(again.claim(stale, 13, QStringLiteral("7003"), QString(), QString(), &others));
+    QVERIFY(others.isEmpty());
 }
 
 void TestRegister::badCredentialsWrongHostAndNewerSchemaKeepTheRecord()
@@ -411,13 +533,27 @@ void TestRegister::badCredentialsWrongHostAndNewerSchemaKeepTheRecord()
     }
     d.env().insert(QStringLiteral("PGPASSFILE"), wrongPass);
     QVERIFY(!d.startBeacon(4004).isEmpty());
+    // A register that refuses the station checks nothing: the write needs a reason.
     CliResult r = d.program(4004, kSerialIdentity);
+    QVERIFY2(r.code == 5 && r.err.contains("refused the user name or password"), qPrintable(describe(r)));
+    QVERIFY2(!r.err.contains("not-the-password"), qPrintable(describe(r)));
+    r = d.program(4004, kSerialIdentity, { QStringLiteral("--allow-unchecked"), QStringLiteral("Password renewed later") });
     QVERIFY2(r.code == 0, qPrintable(describe(r)));
     const QString status = r.json.value(QStringLiteral("registerStatus")).toString();
     QVERIFY2(status.contains(QLatin1String("refused the user name or password")) && status.contains(QLatin1String(".pgpass")),
              qPrintable(status));
     const QString hex = r.json.value(QStringLiteral("hexId")).toString();
     QVERIFY(rows(hex).isEmpty());
+
+    // A password given on the command line is refused and never repeated back.
+    for (const QString &given : { QStringLiteral("postgresql://quorvik:s3cr3t@localhost/register"),
+                                  QStringLiteral("postgresql://quorvik:s3cr3t@localhost:99999/register"),
+                                  QStringLiteral("postgresql://quorvik@localhost/register?password=s3cr3t"),
+                                  QStringLiteral("host=localhost password=s3cr3t") }) {
+        r = d.cli({ QStringLiteral("db"), QStringLiteral("send"), QStringLiteral("--register"), given });
+        QVERIFY2(r.code == 2 && !r.err.isEmpty() && !r.err.contains("s3cr3t") && !r.out.contains("s3cr3t"),
+                 qPrintable(given + QLatin1Char('\n') + describe(r)));
+    }
 
     // A wrong host says so; the record still waits.
     r = d.cli({ QStringLiteral("db"), QStringLiteral("send"), QStringLiteral("--register"),
