@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
@@ -86,6 +88,8 @@ int main(int argc, char *argv[])
     std::unique_ptr<PgCluster> cluster;
     if (url.isEmpty()) {
         cluster = std::make_unique<PgCluster>();
+        // Figures with the server writing to disk as a workshop's would.
+        cluster->setDurable(true);
         if (!cluster->create()) {
             std::fprintf(stderr, "no throwaway cluster: %s\n", qPrintable(cluster->why()));
             return 1;
@@ -182,23 +186,36 @@ int main(int argc, char *argv[])
         QElapsedTimer t;
         t.start();
         RegisterQueryModel all(where, nullptr);
-        all.reload();
-        report("\"All stations\" open (first page)", msSince(t), 500);
+        // Each figure runs from the question to the page in the model, as the window sees it.
+        const auto page = [&all](const std::function<void()> &ask) {
+            QElapsedTimer t;
+            QEventLoop loop;
+            const auto c = QObject::connect(&all, &RegisterQueryModel::pageLoaded, &loop, &QEventLoop::quit);
+            QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+            t.start();
+            ask();
+            loop.exec();
+            QObject::disconnect(c);
+            return msSince(t);
+        };
+        report("\"All stations\" open (first page)", page([&all] { all.reload(); }), 200);
         std::printf("  rows on the first page: %d\n", all.rowCount());
-        all.setSearch(QStringLiteral("4A"));
-        t.restart();
-        all.setSearch(QStringLiteral("4A1"));
-        report("search keystroke (\"4A\" -> \"4A1\")", msSince(t), 50);
+        page([&all] { all.setSearch(QStringLiteral("4A")); all.reload(); });
+        // The pause after the last key is the window's choice, not the register's: left out.
+        report("search keystroke (\"4A\" -> \"4A1\")", page([&all] { all.setSearch(QStringLiteral("4A1")); all.reload(); }), 50);
         std::printf("  rows on the first page: %d\n", all.rowCount());
-        t.restart();
-        all.setSearch(QStringLiteral("owner 12345"));
-        report("search keystroke (owner name)", msSince(t), 50);
-        t.restart();
-        all.setStation(QStringLiteral("Bench 3"));
-        report("\"This station\" open", msSince(t), 500);
-        t.restart();
-        all.sortBy(RegisterQueryModel::BySerial, true);
-        report("sort by serial", msSince(t), 500);
+        report("search keystroke (owner name)", page([&all] { all.setSearch(QStringLiteral("owner 12345")); all.reload(); }), 50);
+        report("\"This station\" open", page([&all] { all.setStation(QStringLiteral("Bench 3")); }), 200);
+        report("sort by serial", page([&all] { all.sortBy(RegisterQueryModel::BySerial, true); }), 500);
+        // Deep in the whole register: the tenth page of every station's rows.
+        all.setStation(QString());
+        all.setSearch(QString());
+        page([&all] { all.sortBy(RegisterQueryModel::ByRecorded, false); });
+        for (int i = 0; i < 8 && all.canFetchMore(QModelIndex()); ++i)
+            page([&all] { all.fetchNextPage(); });
+        if (all.canFetchMore(QModelIndex()))
+            report("next page (by key, 10th)", page([&all] { all.fetchNextPage(); }), 200);
+        std::printf("  rows shown: %d\n", all.rowCount());
         if (!all.error().isEmpty())
             std::fprintf(stderr, "%s\n", qPrintable(all.error()));
     }

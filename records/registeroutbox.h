@@ -5,18 +5,26 @@
 #include "records/sharedregister.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QSet>
 #include <QString>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class DatabaseIfc;
 class QLockFile;
+class RegisterLine;
 
 // Sends the programmed beacons of the local database to the shared register. A beacon
 // is stored locally first, marked waiting when a register is set up, and stops waiting
 // once the register has it: after each programming, at start, and on "Send now". An
 // unreachable register leaves the records waiting; the station goes on working.
+// The register is asked on a thread of its own (RegisterLine): the window never waits on
+// the network. The command line asks the same way and waits for the answer.
 // Also holds the register's "Register/" settings for the Options page.
 class RegisterOutbox : public QObject
 {
@@ -35,6 +43,8 @@ class RegisterOutbox : public QObject
     Q_PROPERTY(bool statusError READ statusError NOTIFY statusChanged)
     Q_PROPERTY(int waitingCount READ waitingCount NOTIFY statusChanged)
     Q_PROPERTY(QString waitingText READ waitingText NOTIFY statusChanged)
+    // A send to the register is under way.
+    Q_PROPERTY(bool sending READ sending NOTIFY statusChanged)
 
 public:
     RegisterOutbox(DatabaseIfc *database, QObject *parent);
@@ -58,15 +68,25 @@ public:
     int waitingCount() const;
     QString waitingText() const;
     QString lastError() const { return m_error; }
+    bool sending() const { return m_sendRunning; }
 
     // Writes the "Register/" settings and connects anew. Empty when they are taken, else why not.
     Q_INVOKABLE QString applySettings(bool enabled, const QString &service, const QString &host, int port,
                                       const QString &database, const QString &user);
-    // Sends every waiting record; how many the register took as new, or -1 when it could not
-    // be reached (the records keep waiting; statusText says why).
-    Q_INVOKABLE int sendNow();
-    // Connects (and creates the tables) to show the status; true when connected.
-    Q_INVOKABLE bool checkConnection();
+    // Sends every waiting record and waits for the register; how many it took as new, or -1
+    // when it could not be reached (the records keep waiting; statusText says why).
+    int sendNow();
+    // The same without waiting: sendFinished() tells the result. A send asked for while one
+    // runs follows it.
+    Q_INVOKABLE void sendInBackground();
+    // Until the sends asked for have ended (the command line, before it says the status).
+    void waitForSends();
+    // After a failed send the records are tried again, later each time (5 s doubling up to
+    // 5 minutes), while the program runs: for the window, where nobody runs "Send now".
+    void setRetrying(bool on);
+    int retryDelayMs() const { return m_backoffMs; }
+    // Connects (and creates the tables) to show the status, without waiting.
+    Q_INVOKABLE void checkConnection();
 
     // Other beacons carrying hexId in the register; when none, the ID is reserved for this
     // beacon. False with error set when the register could not answer.
@@ -78,33 +98,77 @@ public:
     void writeEnded(bool verified);
     bool who(const QString &hexId, QList<SharedRegister::Entry> *entries, QString *error);
     // The guard's look into the register; asking reserves a free ID for the beacon asking.
+    // An answer asked ahead for the same beacon and ID is taken instead of waiting.
     DuplicateGuard::ExtraLookup duplicateLookup();
+    // Asks the register about hexId without waiting; done runs (on this thread, unless context
+    // is gone) once the answer is in hand for the guard's next look.
+    void askAhead(const QString &hexId, int model, const QString &serial, bool reserve, QObject *context,
+                  std::function<void()> done);
+    // An answer asked ahead that no write will use: its reservation is given up.
+    void dropAnswer();
 
-    // Called before incoming replaces the stored record of the same beacon: a programming of it
-    // that still waits is kept aside (beside the database) and sent with the others, so that
-    // programming the beacon again while the register is away does not lose the earlier row.
-    void beforeReplacing(const EpirbConfig &incoming);
     // Where such programmings wait; the file exists only while some do.
     QString supersededPath() const;
 
 signals:
     void settingsChanged();
     void statusChanged();
+    // A send has ended: how many rows were new, -1 when the register could not be reached.
+    void sendFinished(int sent);
 
 private:
-    SharedRegister *reg();
+    struct SendJob;
+    struct SendResult
+    {
+        bool ok = false;
+        int sent = 0;
+        QString error;
+        QList<SharedRegister::Rejected> rejected;
+    };
+    struct Answer
+    {
+        QString hexId;
+        int model = 0;
+        QString serial;
+        bool reserve = false;
+        bool ok = false;
+        QList<SharedRegister::Entry> others;
+        QString error;
+    };
+
+    RegisterLine *line();
+    void retireLine();
+    std::shared_ptr<SendJob> prepareSend() const;
+    static SendResult runSend(SharedRegister &r, const SendJob &job);
+    int finishSend(const SendJob &job, const SendResult &result);
+    // Gives up a reservation no write in hand holds, without waiting.
+    void writeEndedFor(const QString &hexId, int model, const QString &serial);
+    void takeClaim(const Answer &answer, QList<SharedRegister::Entry> *others, QString *error);
+    // A waiting programming the database let go of is kept beside it and sent with the others,
+    // so that programming the beacon again while the register is away does not lose a row.
+    void keepAside(const EpirbConfig &waiting);
     DatabaseFile::RecordList superseded(QString *error = nullptr) const;
     bool lockSuperseded(QLockFile &lock) const;
-    void dropSuperseded(const DatabaseFile::RecordList &sent);
-    void setError(const QString &error);
+    void dropSuperseded(const QSet<QString> &sentKeys);
+    void setError(const QString &error, bool connected = false);
     void reload();
 
     static RegisterOutbox *s_instance;
-    DatabaseIfc *m_database;
+    // Gone before this at the end of the program: both are children of the application.
+    QPointer<DatabaseIfc> m_database;
     SharedRegister::Connection m_connection;
-    std::unique_ptr<SharedRegister> m_register;
+    RegisterLine *m_line = nullptr;
+    // Results of a line given up since are not this register's.
+    int m_lineGeneration = 0;
     QString m_error;
     bool m_connected = false;
+    bool m_sendRunning = false;
+    bool m_sendAgain = false;
+    bool m_retrying = false;
+    int m_backoffMs = 0;
+    QTimer m_retry;
+    std::optional<Answer> m_answer;
+    int m_askGeneration = 0;
     // Reservations made for the write in hand: hex ID, model, serial.
     struct Claim
     {
