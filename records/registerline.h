@@ -5,10 +5,10 @@
 #include <QAtomicInt>
 #include <QObject>
 #include <QPointer>
-#include <QThread>
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 // One connection to the register on a thread of its own: the server may take seconds to
 // answer, or not answer until a timeout, and the window must not wait with it. Jobs run
@@ -67,10 +67,13 @@ public:
 
 private:
     SharedRegister &reg(); // on the line's thread only
+    void end();            // the thread ends after the jobs given so far
 
     SharedRegister::Connection m_connection;
-    QThread m_thread;
-    QObject *m_worker = nullptr; // lives on m_thread
+    std::thread m_thread;
+    class QEventLoop *m_loop = nullptr; // runs on m_thread
+    QObject *m_worker = nullptr;        // lives on m_thread
+    bool m_ending = false;
     std::unique_ptr<SharedRegister> m_register;
     QAtomicInt m_jobs;
 };
