@@ -3,8 +3,8 @@
 -- station connects to an empty database, and again to bring a version 1 register to version 2
 -- (every statement leaves what is already there alone). An administrator who prefers to create the tables
 -- by hand runs this file as the owner of the database (psql -d register -f register.sql)
--- and grants the stations' role SELECT and INSERT on the tables, UPDATE and DELETE on
--- quorvik_claims and quorvik_carriers, and USAGE on the sequence.
+-- and grants the stations' role SELECT and INSERT on the tables, UPDATE on quorvik_beacons,
+-- UPDATE and DELETE on quorvik_claims and quorvik_carriers, and USAGE on the sequence.
 -- A register of a higher version than a station knows is left alone by that station.
 
 CREATE TABLE IF NOT EXISTS public.quorvik_schema (

@@ -3483,6 +3483,13 @@
             <numerusform>Register: %n Programmierungen vom Register abgelehnt, sie warten hier weiter; PLB %1: %2</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Register: %n programming(s) carry a hex ID another beacon carries; PLB %1 with hex ID %2 and PLB %3 of %4 are marked duplicate in the register</source>
+        <translation>
+            <numerusform>Register: %n Programmierung trägt eine Hex-ID, die ein anderes Gerät trägt; PLB %1 mit Hex-ID %2 und PLB %3 von %4 sind im Register als Duplikat markiert</numerusform>
+            <numerusform>Register: %n Programmierungen tragen eine Hex-ID, die ein anderes Gerät trägt; PLB %1 mit Hex-ID %2 und PLB %3 von %4 sind im Register als Duplikat markiert</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RegisterSettingsForm.ui</name>

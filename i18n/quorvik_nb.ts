@@ -3483,6 +3483,13 @@
             <numerusform>Register: %n programmeringer avvist av registeret, de venter her; PLB %1: %2</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Register: %n programming(s) carry a hex ID another beacon carries; PLB %1 with hex ID %2 and PLB %3 of %4 are marked duplicate in the register</source>
+        <translation>
+            <numerusform>Register: %n programmering har en hex ID som en annen nødpeilesender har; PLB %1 med hex ID %2 og PLB %3 fra %4 er merket som duplikat i registeret</numerusform>
+            <numerusform>Register: %n programmeringer har en hex ID som en annen nødpeilesender har; PLB %1 med hex ID %2 og PLB %3 fra %4 er merket som duplikat i registeret</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RegisterSettingsForm.ui</name>

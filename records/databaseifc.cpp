@@ -802,18 +802,23 @@ QString DatabaseIfc::registerNotes(const EpirbConfig &record)
     return record.additionalInfo() + QChar(0x1f) + record.duplicateReason();
 }
 
-bool DatabaseIfc::markSentToRegister(const QHash<QString, QString> &sentNotes)
+bool DatabaseIfc::markSentToRegister(const QHash<QString, QString> &sentNotes, const QHash<QString, QString> &marks)
 {
     if (sentNotes.isEmpty())
         return true;
     // In place: the same objects stay in the views. On disk, a record programmed again
     // meanwhile has another key and keeps waiting.
-    return commit([sentNotes](RecordList &records, RecordList &) {
+    return commit([sentNotes, marks](RecordList &records, RecordList &) {
         for (auto &r : records) {
             if (!r || !r->registerPending())
                 continue;
-            const auto it = sentNotes.constFind(SharedRegister::programmingKey(*r));
-            if (it != sentNotes.constEnd() && *it == registerNotes(*r))
+            const QString key = SharedRegister::programmingKey(*r);
+            const auto it = sentNotes.constFind(key);
+            const bool sentAsItIs = it != sentNotes.constEnd() && *it == registerNotes(*r);
+            // Kept even when the note changed meanwhile: the next send carries the mark back.
+            if (const auto m = marks.constFind(key); m != marks.constEnd())
+                r->setDuplicateReason(*m);
+            if (sentAsItIs)
                 r->setRegisterPending(false);
         }
     });
@@ -853,12 +858,18 @@ bool DatabaseIfc::noteEdited(const EpirbConfig *shown)
     // The programming the note was written on, as this program knows it: the note is
     // applied to the record on disk only while that record is still this programming.
     const QByteArray basis = programmingBytes(*stored);
+    // The register has the note it was sent with; a changed one goes to it as well.
+    const bool resend = m_registerInUse && m_registerInUse();
+    // (The shown record may be the stored one, its note already changed: every edit goes.)
+    const bool waitsAgain = resend && !stored->registerPending();
+    if (resend)
+        stored->setRegisterPending(true);
     if (stored != shown)
         stored->setAdditionalInfo(note);
     auto refused = std::make_shared<QString>();
     const QString serial = shown->beaconSerial();
     const bool written = commit(
-        [identity, note, basis, refused, serial](RecordList &records, RecordList &) {
+        [identity, note, basis, refused, serial, resend](RecordList &records, RecordList &) {
             refused->clear();
             for (auto &r : records) {
                 if (DatabaseFile::identity(*r) != identity)
@@ -870,6 +881,8 @@ bool DatabaseIfc::noteEdited(const EpirbConfig *shown)
                                    .arg(serial);
                     return;
                 }
+                if (resend)
+                    r->setRegisterPending(true);
                 r->setAdditionalInfo(note);
                 return;
             }
@@ -888,6 +901,8 @@ bool DatabaseIfc::noteEdited(const EpirbConfig *shown)
         emit noteRefused(problem);
         return false;
     }
+    if (waitsAgain)
+        emit registerWaitingAdded();
     return written;
 }
 

@@ -107,11 +107,14 @@ public:
     // Told of each programming still waiting for the register that leaves the database (the
     // beacon stored again, deleted, replaced by an import or a restored copy).
     void setKeepWaiting(std::function<void(const EpirbConfig &)> keep) { m_keepWaiting = std::move(keep); }
+    // Whether the programmings go to a register: a note edited on one sent already waits again.
+    void setRegisterInUse(std::function<bool()> inUse) { m_registerInUse = std::move(inUse); }
     // The register has these programmings (by SharedRegister::programmingKey): they wait no
     // more. False when the change is not on disk yet (it stays queued).
     // Keys of the programmings the register confirmed, each with the note and reason it got:
     // one edited since keeps waiting, so the edit is sent too.
-    bool markSentToRegister(const QHash<QString, QString> &sentNotes);
+    // marks: duplicate reasons the register gave programmings (by key) whose ID another beacon carries.
+    bool markSentToRegister(const QHash<QString, QString> &sentNotes, const QHash<QString, QString> &marks = {});
     static QString registerNotes(const EpirbConfig &record);
 
     // 0, or -1 nothing to export, -2 cannot open, -3 cannot write.
@@ -147,6 +150,8 @@ signals:
     void writeFailed(const QString &text);
     // A note was not saved; text says why.
     void noteRefused(const QString &text);
+    // A programming the register has already waits again (its note changed).
+    void registerWaitingAdded();
     void dbBeaconChanged();
     void beginResetModel();
     void endResetModel();
@@ -223,4 +228,5 @@ private:
     QTimer *m_refreshSoon = nullptr;
     QFileSystemWatcher *m_watcher = nullptr;
     std::function<void(const EpirbConfig &)> m_keepWaiting;
+    std::function<bool()> m_registerInUse;
 };

@@ -44,6 +44,11 @@ RegisterOutbox::RegisterOutbox(DatabaseIfc *database, QObject *parent)
         // Whatever takes a waiting programming out of the database (programming the beacon
         // again, delete, import, restore), the register still gets it.
         m_database->setKeepWaiting([this](const EpirbConfig &waiting) { keepAside(waiting); });
+        m_database->setRegisterInUse([this] { return isSetUp(); });
+        connect(m_database, &DatabaseIfc::registerWaitingAdded, this, [this] {
+            emit statusChanged();
+            sendInBackground();
+        });
     }
 }
 
@@ -51,8 +56,10 @@ RegisterOutbox::~RegisterOutbox()
 {
     if (s_instance == this)
         s_instance = nullptr;
-    if (m_database)
+    if (m_database) {
         m_database->setKeepWaiting({});
+        m_database->setRegisterInUse({});
+    }
     // Jobs in hand (a release, a send) end first: each is bounded by the connection's timeouts.
     delete m_line;
 }
@@ -298,7 +305,7 @@ RegisterOutbox::SendResult RegisterOutbox::runSend(SharedRegister &r, const Send
     std::vector<const EpirbConfig *> all;
     for (const auto &record : job.records)
         all.push_back(record.get());
-    result.ok = all.empty() ? r.open() : r.send(all, &result.sent, &result.rejected);
+    result.ok = all.empty() ? r.open() : r.send(all, &result.sent, &result.rejected, &result.twins);
     result.error = r.lastError();
     return result;
 }
@@ -329,13 +336,28 @@ int RegisterOutbox::finishSend(const SendJob &job, const SendResult &result)
                                  .arg(result.sent)
                                  .arg(job.records.size())
                                  .arg(m_connection.describe());
+        // A twin's mark is kept here too, so that sending the row again does not take it off.
+        QHash<QString, QString> marks;
+        for (const SharedRegister::Twin &t : result.twins) {
+            if (!t.reason.isEmpty())
+                marks.insert(t.key, t.reason);
+        }
         // Not on disk yet: they are sent again later, and the register keeps one row each.
-        if (!m_database->markSentToRegister(sentNotes)) {
+        if (!m_database->markSentToRegister(sentNotes, marks)) {
             setError(tr("Register: the records were sent, but the local database could not note it: %1")
                          .arg(m_database->writeProblem()),
                      true);
             return result.sent;
         }
+    }
+    m_twins = result.twins;
+    if (!result.twins.isEmpty()) {
+        const SharedRegister::Twin &t = result.twins.first();
+        setError(tr("Register: %n programming(s) carry a hex ID another beacon carries; PLB %1 with hex ID %2 and "
+                    "PLB %3 of %4 are marked duplicate in the register", nullptr, int(result.twins.size()))
+                     .arg(t.serial, t.hexId, t.holderSerial, t.holderStation),
+                 true);
+        return result.sent;
     }
     if (!result.rejected.isEmpty()) {
         setError(tr("Register: %n programming(s) refused by the register and kept waiting here; PLB %1: %2", nullptr,

@@ -68,6 +68,8 @@ public:
     int waitingCount() const;
     QString waitingText() const;
     QString lastError() const { return m_error; }
+    // The programmings of the last send that met another beacon carrying their hex ID.
+    QList<SharedRegister::Twin> lastTwins() const { return m_twins; }
     bool sending() const { return m_sendRunning; }
 
     // Writes the "Register/" settings and connects anew. Empty when they are taken, else why not.
@@ -124,6 +126,7 @@ private:
         int sent = 0;
         QString error;
         QList<SharedRegister::Rejected> rejected;
+        QList<SharedRegister::Twin> twins;
     };
     struct Answer
     {
@@ -177,4 +180,5 @@ private:
         QString serial;
     };
     QList<Claim> m_claims;
+    QList<SharedRegister::Twin> m_twins;
 };

@@ -19,6 +19,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -447,12 +448,16 @@ bool SharedRegister::who(const QString &hexId, QList<Entry> *entries)
     return true;
 }
 
-bool SharedRegister::send(const std::vector<const EpirbConfig *> &records, int *sent, QList<Rejected> *rejected)
+bool SharedRegister::send(const std::vector<const EpirbConfig *> &records, int *sent, QList<Rejected> *rejected,
+                          QList<Twin> *twins)
 {
     if (sent)
         *sent = 0;
     if (rejected)
         rejected->clear();
+    if (twins)
+        twins->clear();
+    QList<Twin> found;
     if (!open())
         return false;
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
@@ -470,7 +475,9 @@ bool SharedRegister::send(const std::vector<const EpirbConfig *> &records, int *
         "tac_no, tac_no_rls, tac_no_rls_plb, custom_serial, message, owner_name, owner_address, owner_telephone, "
         "owner_other, battery_expiry, station, operator, dealer, prog_date, data_block, duplicate_reason, note) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-        "ON CONFLICT (programming_key) DO UPDATE SET note = excluded.note, duplicate_reason = excluded.duplicate_reason "
+        // A duplicate mark the register set stays when the station sends the row again without one.
+        "ON CONFLICT (programming_key) DO UPDATE SET note = excluded.note, duplicate_reason = "
+        "CASE WHEN excluded.duplicate_reason = '' THEN quorvik_beacons.duplicate_reason ELSE excluded.duplicate_reason END "
         "RETURNING id, (xmax = 0)")))
         return unprepared(row);
     // The beacon's other ID is free again; this one is its own unless another beacon holds it.
@@ -484,6 +491,16 @@ bool SharedRegister::send(const std::vector<const EpirbConfig *> &records, int *
         "operator = excluded.operator, programming_id = excluded.programming_id, since = now() "
         "WHERE k.model = excluded.model AND k.serial = excluded.serial")))
         return unprepared(carry);
+    QSqlQuery holder(db);
+    if (!holder.prepare(QStringLiteral(
+        "SELECT k.serial, k.station, k.programming_id FROM public.quorvik_carriers k WHERE k.hex_id = ?")))
+        return unprepared(holder);
+    QSqlQuery mark(db);
+    if (!mark.prepare(QStringLiteral(
+        "UPDATE public.quorvik_beacons SET duplicate_reason = CASE WHEN duplicate_reason = '' THEN ? "
+        "ELSE duplicate_reason || '; ' || ? END WHERE id = ? AND strpos(duplicate_reason, ?) = 0 "
+        "RETURNING duplicate_reason")))
+        return unprepared(mark);
     // Recorded: the reservation has done its work.
     QSqlQuery unclaim(db);
     if (!unclaim.prepare(QStringLiteral("DELETE FROM public.quorvik_claims WHERE hex_id = ? AND model = ? AND serial = ?")))
@@ -559,6 +576,7 @@ bool SharedRegister::send(const std::vector<const EpirbConfig *> &records, int *
         if (!row.next() || !row.value(1).toBool())
             continue;
         const qint64 programmingId = row.value(0).toLongLong();
+        std::optional<Twin> rowTwin;
         freeOld.addBindValue(r->beaconType());
         freeOld.addBindValue(text(r->beaconSerial()));
         freeOld.addBindValue(text(hexId));
@@ -578,6 +596,44 @@ bool SharedRegister::send(const std::vector<const EpirbConfig *> &records, int *
                 continue;
             return false;
         }
+        if (carry.numRowsAffected() == 0) {
+            // Another beacon carries the ID: recorded all the same, and said on both rows.
+            holder.addBindValue(text(hexId));
+            if (!holder.exec() || !holder.next()) {
+                if (refused(holder))
+                    continue;
+                return false;
+            }
+            Twin twin { programmingKey(*r), r->beaconSerial(), hexId, QString(), holder.value(0).toString(),
+                        holder.value(1).toString() };
+            const qint64 holderId = holder.value(2).toLongLong();
+            holder.finish();
+            const QString thisMark = QStringLiteral("Found in the register: PLB %1 of %2 carries this hex ID too")
+                                         .arg(twin.holderSerial, twin.holderStation);
+            const QString holderMark = QStringLiteral("Found in the register: PLB %1 of %2 was programmed with this hex ID too")
+                                           .arg(r->beaconSerial(), r->progStation());
+            const std::pair<qint64, QString> marks[] = { { programmingId, thisMark }, { holderId, holderMark } };
+            bool failed = false;
+            for (const auto &[id, reason] : marks) {
+                mark.addBindValue(reason);
+                mark.addBindValue(reason);
+                mark.addBindValue(id);
+                mark.addBindValue(reason);
+                if (!mark.exec()) {
+                    failed = true;
+                    break;
+                }
+                if (id == programmingId && mark.next())
+                    twin.reason = mark.value(0).toString();
+                mark.finish();
+            }
+            if (failed) {
+                if (refused(mark))
+                    continue;
+                return false;
+            }
+            rowTwin = twin;
+        }
         unclaim.addBindValue(text(hexId));
         unclaim.addBindValue(r->beaconType());
         unclaim.addBindValue(text(r->beaconSerial()));
@@ -587,6 +643,8 @@ bool SharedRegister::send(const std::vector<const EpirbConfig *> &records, int *
             return false;
         }
         ++added;
+        if (rowTwin)
+            found.append(*rowTwin);
     }
     if (!db.commit()) {
         const QSqlError error = db.lastError();
@@ -595,6 +653,8 @@ bool SharedRegister::send(const std::vector<const EpirbConfig *> &records, int *
     }
     if (sent)
         *sent = added;
+    if (twins)
+        *twins = found;
     m_error.clear();
     return true;
 }

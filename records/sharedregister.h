@@ -99,12 +99,23 @@ public:
         QString serial;
         QString reason;
     };
+    // A programming recorded while another beacon carries its hex ID (programmed during an
+    // outage, say): both rows are marked duplicate, each naming the other beacon.
+    struct Twin
+    {
+        QString key;
+        QString serial;
+        QString hexId;
+        QString reason; // this programming's duplicate reason now, with the mark (empty: it had one already)
+        QString holderSerial;
+        QString holderStation;
+    };
     // Writes the records in one transaction; a programming already there is not written
     // again. sent receives how many rows were new. Each record has a savepoint of its own: one
     // the server refuses goes to rejected and the others are written. False: nothing was
     // written (the server could not be reached or gave up on the whole transaction).
     bool send(const std::vector<const EpirbConfig *> &records, int *sent = nullptr,
-              QList<Rejected> *rejected = nullptr);
+              QList<Rejected> *rejected = nullptr, QList<Twin> *twins = nullptr);
     // Rows in the register (benches and tests).
     qint64 count();
 

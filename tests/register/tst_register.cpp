@@ -4,6 +4,8 @@
 
 #include "config/datablockcodec.h"
 #include "config/epirbconfig.h"
+#include "records/databaseifc.h"
+#include "records/registeroutbox.h"
 #include "records/registerquerymodel.h"
 #include "records/sharedregister.h"
 #include "beaconsimulator.h"
@@ -164,6 +166,7 @@ private slots:
     void aServerThatHangsIsACheckThatFailedWithItsReason();
     void allStationsPagesFollowEachOtherWhileOthersWrite();
     void aRowTheServerRefusesWaitsAndTheOthersGo();
+    void aDuplicateMadeInAnOutageIsSaidWhenSent();
     void aRestoredCopyKeepsTheProgrammingsThatWait();
     void badCredentialsWrongHostAndNewerSchemaKeepTheRecord();
 
@@ -307,8 +310,11 @@ void TestRegister::twoStationsShareOneRegister()
                   viaB + QStringList{ QStringLiteral("--allow-duplicate"), QStringLiteral("Replacement unit") });
     QVERIFY2(r.code == 0, qPrintable(describe(r)));
     QCOMPARE(r.json.value(QStringLiteral("hexId")).toString(), hexM);
-    QCOMPARE(column(hexM, QStringLiteral("Bench B"), QStringLiteral("duplicate_reason")), QStringLiteral("Replacement unit"));
-    QCOMPARE(column(hexM, QStringLiteral("Bench A"), QStringLiteral("duplicate_reason")), QString());
+    // Recorded with its reason, and both rows name the other beacon.
+    QCOMPARE(column(hexM, QStringLiteral("Bench B"), QStringLiteral("duplicate_reason")),
+             QStringLiteral("Replacement unit; Found in the register: PLB 1001 of Bench A carries this hex ID too"));
+    QCOMPARE(column(hexM, QStringLiteral("Bench A"), QStringLiteral("duplicate_reason")),
+             QStringLiteral("Found in the register: PLB 2002 of Bench B was programmed with this hex ID too"));
     r = a.cli({ QStringLiteral("db"), QStringLiteral("who"), hexM });
     QVERIFY2(r.code == 0, qPrintable(describe(r)));
     QCOMPARE(r.json.value(QStringLiteral("beacons")).toInt(), 2);
@@ -656,6 +662,75 @@ void TestRegister::aRowTheServerRefusesWaitsAndTheOthersGo()
     QCOMPARE(r.json.value(QStringLiteral("waiting")).toInt(), 0);
     QCOMPARE(rows(refusedHex).size(), 1);
     QCOMPARE(rows(goodHex).size(), 1);
+}
+
+void TestRegister::aDuplicateMadeInAnOutageIsSaidWhenSent()
+{
+    Station g(QStringLiteral("Bench G"), QStringLiteral("shop"));
+    Station h(QStringLiteral("Bench H"), QStringLiteral("shop"));
+    const QStringList twin = mmsiIdentity(QStringLiteral("770001"));
+    QVERIFY(!g.startBeacon(7001).isEmpty());
+    CliResult r = g.program(7001, twin);
+    QVERIFY2(r.code == 0, qPrintable(describe(r)));
+    const QString hex = r.json.value(QStringLiteral("hexId")).toString();
+
+    // Bench H cannot ask, programs the same ID with its own station's check only, and sends later.
+    QVERIFY2(m_cluster->stop(), qPrintable(m_cluster->why()));
+    QVERIFY(!h.startBeacon(7002).isEmpty());
+    r = h.program(7002, twin, { QStringLiteral("--allow-unchecked"), QStringLiteral("Outage") });
+    QVERIFY2(r.code == 0, qPrintable(describe(r)));
+    QCOMPARE(r.json.value(QStringLiteral("hexId")).toString(), hex);
+    QVERIFY2(m_cluster->start(), qPrintable(m_cluster->why()));
+    r = h.cli({ QStringLiteral("db"), QStringLiteral("send") });
+    QVERIFY2(r.code == 4, qPrintable(describe(r)));
+    QCOMPARE(r.json.value(QStringLiteral("sent")).toInt(), 1);
+    QCOMPARE(r.json.value(QStringLiteral("waiting")).toInt(), 0);
+    const QJsonObject found = r.json.value(QStringLiteral("duplicates")).toArray().at(0).toObject();
+    QCOMPARE(found.value(QStringLiteral("beaconSerial")).toString(), QStringLiteral("7002"));
+    QCOMPARE(found.value(QStringLiteral("carriedBySerial")).toString(), QStringLiteral("7001"));
+    QCOMPARE(found.value(QStringLiteral("carriedByStation")).toString(), QStringLiteral("Bench G"));
+    QVERIFY2(r.err.contains("marked duplicate") && r.err.contains("7001") && r.err.contains("Bench G"),
+             qPrintable(describe(r)));
+
+    // Both rows say it, each naming the other, and Bench G's db who shows them to its technician.
+    const QString hMark = column(hex, QStringLiteral("Bench H"), QStringLiteral("duplicate_reason"));
+    QVERIFY2(hMark.startsWith(QLatin1String("Outage; ")) && hMark.contains("PLB 7001 of Bench G"), qPrintable(hMark));
+    const QString gMark = column(hex, QStringLiteral("Bench G"), QStringLiteral("duplicate_reason"));
+    QVERIFY2(gMark.contains("PLB 7002 of Bench H"), qPrintable(gMark));
+    r = g.cli({ QStringLiteral("db"), QStringLiteral("who"), hex });
+    QVERIFY2(r.code == 0, qPrintable(describe(r)));
+    QCOMPARE(r.json.value(QStringLiteral("beacons")).toInt(), 2);
+    for (const QJsonValue &e : r.json.value(QStringLiteral("register")).toArray())
+        QVERIFY2(!e.toObject().value(QStringLiteral("duplicateReason")).toString().isEmpty(),
+                 qPrintable(QJsonDocument(e.toObject()).toJson()));
+    // Bench H's own record carries the mark, and asking again tells nothing new.
+    r = h.cli({ QStringLiteral("db"), QStringLiteral("who"), hex });
+    QCOMPARE(r.json.value(QStringLiteral("local")).toArray().at(0).toObject().value(QStringLiteral("duplicateReason")).toString(),
+             hMark);
+    r = h.cli({ QStringLiteral("db"), QStringLiteral("send") });
+    QVERIFY2(r.code == 0, qPrintable(describe(r)));
+    QCOMPARE(r.json.value(QStringLiteral("sent")).toInt(), 0);
+
+    // A note written on the sent programming reaches the register too, and the mark stays.
+    {
+        QString error;
+        RegisterOutbox::setConnectionOverride(SharedRegister::Connection::parse(m_cluster->url(QStringLiteral("register")), &error));
+        DatabaseIfc db(h.env().value(QStringLiteral("XDG_DATA_HOME")) + QStringLiteral("/Aldmar/Quorvik PLB"), nullptr);
+        RegisterOutbox outbox(&db, nullptr);
+        QCOMPARE(db.count(), 1);
+        QCOMPARE(outbox.waitingCount(), 0);
+        QSignalSpy sends(&outbox, &RegisterOutbox::sendFinished);
+        EpirbConfig *record = db.beaconAt(0);
+        record->setAdditionalInfo(QStringLiteral("Owner told by phone"));
+        QVERIFY(db.noteEdited(record));
+        QVERIFY(record->registerPending());
+        QTRY_COMPARE(sends.size(), 1);
+        QCOMPARE(sends.first().at(0).toInt(), 0);
+        QCOMPARE(outbox.waitingCount(), 0);
+        QCOMPARE(column(hex, QStringLiteral("Bench H"), QStringLiteral("note")), QStringLiteral("Owner told by phone"));
+        QCOMPARE(column(hex, QStringLiteral("Bench H"), QStringLiteral("duplicate_reason")), hMark);
+        QCOMPARE(rows(hex).size(), 2);
+    }
 }
 
 void TestRegister::allStationsPagesFollowEachOtherWhileOthersWrite()

@@ -117,7 +117,9 @@ int runDbCommand(const QStringList &argsIn)
                     "damaged file and the last good copy are) and every action then exits 1.\n"
                     "  send    sends the programmed beacons still waiting for the shared register; prints how\n"
                     "          many were sent and how many still wait; exits 1 when the register could not\n"
-                    "          take them (the records keep waiting, nothing is sent twice)\n"
+                    "          take them (the records keep waiting, nothing is sent twice), and 4 when a\n"
+                    "          programming sent carries a hex ID another beacon carries: \"duplicates\" names\n"
+                    "          both, and the register marks both rows duplicate\n"
                     "  who     every beacon and station carrying the 15-hex ID: this station's records and\n"
                     "          the register's rows (exits 1 when the register could not answer); a row of a\n"
                     "          beacon programmed with another ID since says \"formerlyCarried\", and\n"
@@ -183,7 +185,22 @@ int runDbCommand(const QStringList &argsIn)
         out.insert(QStringLiteral("sent"), sent < 0 ? 0 : sent);
         out.insert(QStringLiteral("waiting"), outbox.waitingCount());
         out.insert(QStringLiteral("registerStatus"), outbox.statusText());
+        QJsonArray twins;
+        for (const SharedRegister::Twin &t : outbox.lastTwins()) {
+            QJsonObject o;
+            o.insert(QStringLiteral("hexId"), t.hexId);
+            o.insert(QStringLiteral("beaconSerial"), t.serial);
+            o.insert(QStringLiteral("carriedBySerial"), t.holderSerial);
+            o.insert(QStringLiteral("carriedByStation"), t.holderStation);
+            twins.append(o);
+        }
+        if (!twins.isEmpty())
+            out.insert(QStringLiteral("duplicates"), twins);
         cli::printJson(out);
+        if (sent >= 0 && !twins.isEmpty()) {
+            std::fprintf(stderr, "quorvik-cli: %s\n", qPrintable(outbox.statusText()));
+            return cli::Duplicate;
+        }
         if (sent < 0 || outbox.statusError()) {
             std::fprintf(stderr, "quorvik-cli: %s\n", qPrintable(outbox.statusText()));
             return cli::Failure;

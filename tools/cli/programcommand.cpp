@@ -267,7 +267,9 @@ int runProgramCommand(const QStringList &argsIn)
     if (outbox->isSetUp()) {
         out.insert(QStringLiteral("registerStatus"), outbox->statusText());
         if (outbox->statusError())
-            std::fprintf(stderr, "quorvik-cli: %s (the record waits in the database)\n", qPrintable(outbox->statusText()));
+            std::fprintf(stderr, outbox->waitingCount() > 0 ? "quorvik-cli: %s (the record waits in the database)\n"
+                                                            : "quorvik-cli: %s\n",
+                         qPrintable(outbox->statusText()));
     }
     cli::printJson(out);
     if (notSaved) {
