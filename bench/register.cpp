@@ -1,7 +1,9 @@
 // Shared-register figures with a million programmings in a throwaway PostgreSQL cluster:
 // the duplicate-ID lookup before a write, writing one programming, and the Reports page's
-// paged "All stations" view (open, one search keystroke). Then the local database page with
-// 100,000 records (bench_records). bench_register [--rows N] [--register URL] [--skip-local]
+// paged "All stations" view (open, one search keystroke). Then a load run: 8 stations, each a
+// process of its own, programming at once for a minute and racing for the same IDs. Then the
+// local database page with 100,000 records (bench_records).
+// bench_register [--rows N] [--register URL] [--load-seconds S] [--skip-local]
 #include "pgcluster.h"
 
 #include "config/configtables.h"
@@ -20,6 +22,8 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSet>
+#include <QThread>
 
 #include <algorithm>
 #include <sys/resource.h>
@@ -47,6 +51,11 @@ void percentiles(const char *what, std::vector<double> samples, double targetP99
 {
     std::sort(samples.begin(), samples.end());
     const auto at = [&samples](double p) { return samples[std::min(samples.size() - 1, size_t(p * double(samples.size())))]; };
+    if (targetP99 <= 0) {
+        std::printf("%-34s p50 %6.2f  p99 %6.2f  max %6.2f ms\n", what, at(0.50), at(0.99), samples.back());
+        std::fflush(stdout);
+        return;
+    }
     std::printf("%-34s p50 %6.2f  p99 %6.2f  max %6.2f ms   target p99 <= %4.0f ms%s\n", what, at(0.50), at(0.99),
                 samples.back(), targetP99, at(0.99) <= targetP99 ? "" : "   (over)");
     std::fflush(stdout);
@@ -62,15 +71,169 @@ bool exec(const QString &connection, const QString &sql)
     return true;
 }
 
+constexpr int kStations = 8;
+// A new ID every this many milliseconds that every station tries to take at once.
+constexpr int kRaceSlotMs = 200;
+
+void loadBeacon(EpirbConfig &plb, int station, int counter, const QString &mmsi)
+{
+    plb.setBeaconType(ConfigTables::E_SkuaP5);
+    plb.setSerial(QStringLiteral("L%1-%2").arg(station).arg(counter));
+    plb.setProtocolId(ConfigTables::E_RlsUserMmsiPlb);
+    plb.setCountryCode(257);
+    plb.setMmsi(mmsi);
+    plb.setOwnerName(QStringLiteral("Load owner %1 %2").arg(station).arg(counter));
+    plb.setProgStation(QStringLiteral("Load %1").arg(station));
+    plb.setProgOperator(QStringLiteral("Load"));
+    plb.setProgDate(QDate(2026, 12, 11));
+    plb.calculateCsMsg();
+}
+
+// One station of the load run: until the end, a programming (reserve, then record) of an ID
+// of its own, or of the race slot's ID when it has not tried that one yet. Prints what it did.
+int loadStation(const QString &url, int station, qint64 startMs, qint64 endMs)
+{
+    QString error;
+    SharedRegister reg(SharedRegister::Connection::parse(url, &error));
+    if (!error.isEmpty() || !reg.open()) {
+        std::fprintf(stderr, "station %d: %s\n", station, qPrintable(error.isEmpty() ? reg.lastError() : error));
+        return 1;
+    }
+    while (QDateTime::currentMSecsSinceEpoch() < startMs)
+        QThread::msleep(1);
+    int counter = 0;
+    int lastRace = -1;
+    int programmed = 0;
+    int lost = 0;
+    QStringList won;
+    std::vector<double> samples;
+    for (qint64 now = startMs; now < endMs; now = QDateTime::currentMSecsSinceEpoch()) {
+        const int slot = int((now - startMs) / kRaceSlotMs);
+        const bool race = slot != lastRace;
+        lastRace = slot;
+        ++counter;
+        const QString mmsi = race ? QString::number(900000 + slot) : QString::number(100000 + station * 12000 + counter % 12000);
+        EpirbConfig plb(nullptr);
+        loadBeacon(plb, station, counter, mmsi);
+        QList<SharedRegister::Entry> others;
+        QElapsedTimer t;
+        t.start();
+        if (!reg.claim(plb.epirbHexMsg(), plb.beaconType(), plb.beaconSerial(), plb.progStation(), plb.progOperator(),
+                       &others)) {
+            std::fprintf(stderr, "station %d claim: %s\n", station, qPrintable(reg.lastError()));
+            return 1;
+        }
+        if (!others.isEmpty()) {
+            if (!race) {
+                std::fprintf(stderr, "station %d: its own ID %s is carried by another\n", station, qPrintable(plb.epirbHexMsg()));
+                return 1;
+            }
+            ++lost;
+            continue;
+        }
+        int sent = 0;
+        QList<SharedRegister::Twin> twins;
+        if (!reg.send({ &plb }, &sent, nullptr, &twins) || sent != 1 || !twins.isEmpty()) {
+            std::fprintf(stderr, "station %d send (%d sent, %d twins): %s\n", station, sent, int(twins.size()),
+                         qPrintable(reg.lastError()));
+            return 1;
+        }
+        samples.push_back(msSince(t));
+        ++programmed;
+        if (race)
+            won << QString::number(slot);
+    }
+    QStringList times;
+    for (double ms : samples)
+        times << QString::number(ms, 'f', 2);
+    std::printf("programmed %d\nlost %d\nraced %d\nwon %s\ntimes %s\n", programmed, lost, lastRace + 1,
+                qPrintable(won.join(QLatin1Char(' '))), qPrintable(times.join(QLatin1Char(' '))));
+    return 0;
+}
+
+// 8 stations at once; then the register is asked whether each programming is there once and
+// each raced ID has exactly one beacon.
+bool loadRun(SharedRegister &reg, const QString &url, int seconds)
+{
+    std::printf("\nload run: %d stations (processes) programming at once for %d s, racing for a new ID every %d ms\n",
+                kStations, seconds, kRaceSlotMs);
+    std::fflush(stdout);
+    const qint64 start = QDateTime::currentMSecsSinceEpoch() + 2000;
+    const qint64 end = start + qint64(seconds) * 1000;
+    std::vector<std::unique_ptr<QProcess>> stations;
+    for (int i = 0; i < kStations; ++i) {
+        auto p = std::make_unique<QProcess>();
+        p->start(QCoreApplication::applicationFilePath(),
+                 { QStringLiteral("--station"), url, QString::number(i), QString::number(start), QString::number(end) });
+        stations.push_back(std::move(p));
+    }
+    int programmed = 0;
+    int lost = 0;
+    int raced = 0;
+    QSet<QString> won;
+    int wonTwice = 0;
+    std::vector<double> samples;
+    bool ok = true;
+    for (auto &p : stations) {
+        if (!p->waitForFinished(qint64(seconds) * 1000 + 120000) || p->exitCode() != 0) {
+            std::fprintf(stderr, "a station failed: %s\n", p->readAllStandardError().constData());
+            ok = false;
+            continue;
+        }
+        for (const QByteArray &line : p->readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> f = line.split(' ');
+            if (f.value(0) == "programmed")
+                programmed += f.value(1).toInt();
+            else if (f.value(0) == "lost")
+                lost += f.value(1).toInt();
+            else if (f.value(0) == "raced")
+                raced = std::max(raced, f.value(1).toInt());
+            else if (f.value(0) == "won")
+                for (int i = 1; i < f.size(); ++i)
+                    wonTwice += won.contains(QString::fromLatin1(f[i])) ? 1 : (won.insert(QString::fromLatin1(f[i])), 0);
+            else if (f.value(0) == "times")
+                for (int i = 1; i < f.size(); ++i)
+                    samples.push_back(f[i].toDouble());
+        }
+    }
+    if (!ok || samples.empty())
+        return false;
+    QSqlQuery q(QSqlDatabase::database(reg.connectionName(), false));
+    if (!q.exec(QStringLiteral("SELECT count(*), count(DISTINCT programming_key), count(DISTINCT hex_id), "
+                               "count(*) FILTER (WHERE duplicate_reason <> '') "
+                               "FROM public.quorvik_beacons WHERE station LIKE 'Load %'"))
+        || !q.next()) {
+        std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
+        return false;
+    }
+    const int rowsThere = q.value(0).toInt();
+    const int keys = q.value(1).toInt();
+    const int ids = q.value(2).toInt();
+    const int marked = q.value(3).toInt();
+    std::printf("  programmings: %d (%.0f per second); rows in the register: %d, distinct %d, IDs %d, marked duplicate %d\n",
+                programmed, double(programmed) / seconds, rowsThere, keys, ids, marked);
+    std::printf("  races: %d IDs raced for, %d won, %d won twice, %d lost\n", raced, int(won.size()), wonTwice, lost);
+    // Eight processes share this machine's cores with the server: no target, the figure shows the contention.
+    percentiles("load: reserve + record, 8 stations", samples, 0);
+    const bool once = rowsThere == programmed && keys == programmed && ids == programmed && marked == 0;
+    const bool oneWinner = wonTwice == 0 && int(won.size()) == raced;
+    std::printf("  every programming in the register once: %s; every race with exactly one winner: %s\n",
+                once ? "yes" : "NO", oneWinner ? "yes" : "NO");
+    return once && oneWinner;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
+    if (args.value(0) == QLatin1String("--station") && args.size() == 5)
+        return loadStation(args[1], args[2].toInt(), args[3].toLongLong(), args[4].toLongLong());
     int rows = 1000000;
     QString url;
     bool local = true;
+    int loadSeconds = 60;
     while (!args.isEmpty()) {
         const QString a = args.takeFirst();
         if (a == QLatin1String("--rows") && !args.isEmpty())
@@ -79,8 +242,10 @@ int main(int argc, char *argv[])
             url = args.takeFirst();
         else if (a == QLatin1String("--skip-local"))
             local = false;
+        else if (a == QLatin1String("--load-seconds") && !args.isEmpty())
+            loadSeconds = std::max(1, args.takeFirst().toInt());
         else {
-            std::fprintf(stderr, "usage: bench_register [--rows N] [--register URL] [--skip-local]\n");
+            std::fprintf(stderr, "usage: bench_register [--rows N] [--register URL] [--load-seconds S] [--skip-local]\n");
             return 2;
         }
     }
@@ -219,7 +384,10 @@ int main(int argc, char *argv[])
         if (!all.error().isEmpty())
             std::fprintf(stderr, "%s\n", qPrintable(all.error()));
     }
+    const bool loadOk = loadRun(reg, url, loadSeconds);
     reg.close();
+    if (!loadOk)
+        return 1;
 
     if (!local)
         return 0;
