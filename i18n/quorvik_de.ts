@@ -3492,6 +3492,13 @@
     </message>
 </context>
 <context>
+    <name>RegisterQueryModel</name>
+    <message>
+        <source>Register: the data block of PLB %1 cannot be read.</source>
+        <translation>Register: der Datenblock von PLB %1 kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>RegisterSettingsForm.ui</name>
     <message>
         <source>Shared register</source>

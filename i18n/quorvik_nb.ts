@@ -3492,6 +3492,13 @@
     </message>
 </context>
 <context>
+    <name>RegisterQueryModel</name>
+    <message>
+        <source>Register: the data block of PLB %1 cannot be read.</source>
+        <translation>Register: datablokken til PLB %1 kan ikke leses.</translation>
+    </message>
+</context>
+<context>
     <name>RegisterSettingsForm.ui</name>
     <message>
         <source>Shared register</source>

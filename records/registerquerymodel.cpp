@@ -281,7 +281,7 @@ RegisterQueryModel::Page RegisterQueryModel::fetchPage(SharedRegister &r, const 
     const QString order = QStringLiteral("%1 %2, id %2").arg(expr, query.ascending ? QStringLiteral("ASC")
                                                                                      : QStringLiteral("DESC"));
     const QString sql = QStringLiteral("SELECT id, hex_id, model, serial, station, operator, prog_date, owner_name, "
-                                       "duplicate_reason, recorded_at, battery_expiry, (%1)::text AS sort_key "
+                                       "duplicate_reason, recorded_at, battery_expiry, (%1)::text AS sort_key, data_block, note "
                                        "FROM public.quorvik_beacons %2 ORDER BY %3 LIMIT %4")
                             .arg(expr,
                                  where.isEmpty() ? QString() : QStringLiteral("WHERE ") + where.join(QStringLiteral(" AND ")),
@@ -313,6 +313,8 @@ RegisterQueryModel::Page RegisterQueryModel::fetchPage(SharedRegister &r, const 
         row.recorded = q.value(9).toDateTime();
         row.batteryExpiry = q.value(10).toDate();
         page.lastKey = q.value(11).toString();
+        row.block = q.value(12).toByteArray();
+        row.note = q.value(13).toString();
         page.rows.append(row);
     }
     page.ok = true;
@@ -323,47 +325,13 @@ bool RegisterQueryModel::record(int row, EpirbConfig &config)
 {
     if (row < 0 || row >= m_rows.size())
         return false;
-    struct Found
-    {
-        bool ok = false;
-        QString error;
-        QByteArray block;
-        QString note;
-        QString reason;
-    };
-    const qint64 id = m_rows.at(row).id;
-    // One row by its key; waited for, as the page that shows it needs it at once.
-    const Found found = m_line->call<Found>([id](SharedRegister &r) {
-        Found f;
-        if (!r.open()) {
-            f.error = r.lastError();
-            return f;
-        }
-        QSqlQuery q(QSqlDatabase::database(r.connectionName(), false));
-        const bool prepared =
-            q.prepare(QStringLiteral("SELECT data_block, note, duplicate_reason FROM public.quorvik_beacons WHERE id = ?"));
-        q.addBindValue(id);
-        if (!prepared || !q.exec()) {
-            f.error = r.explain(q.lastError());
-            return f;
-        }
-        if (!q.next()) {
-            f.error = QStringLiteral("Register: the row is no longer in the register.");
-            return f;
-        }
-        f.ok = true;
-        f.block = q.value(0).toByteArray();
-        f.note = q.value(1).toString();
-        f.reason = q.value(2).toString();
-        return f;
-    });
-    if (!found.ok) {
-        setError(found.error);
+    // As the page brought it: the window does not wait on the server to open a row.
+    const Row &r = m_rows.at(row);
+    if (!decodeDataBlock(r.block, config)) {
+        setError(tr("Register: the data block of PLB %1 cannot be read.").arg(r.serial));
         return false;
     }
-    if (!decodeDataBlock(found.block, config))
-        return false;
-    config.setAdditionalInfo(found.note);
-    config.setDuplicateReason(found.reason);
+    config.setAdditionalInfo(r.note);
+    config.setDuplicateReason(r.duplicateReason);
     return true;
 }

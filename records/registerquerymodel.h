@@ -94,6 +94,9 @@ private:
         QString owner;
         QString duplicateReason;
         QDateTime recorded;
+        // What opening the row shows, carried with the page so that opening asks nobody.
+        QByteArray block;
+        QString note;
     };
     // What one page is asked with, copied for the register's thread.
     struct Query
