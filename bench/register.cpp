@@ -22,6 +22,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QRegularExpression>
 #include <QSet>
 #include <QThread>
 
@@ -106,13 +107,17 @@ int loadStation(const QString &url, int station, qint64 startMs, qint64 endMs)
     int programmed = 0;
     int lost = 0;
     QStringList won;
+    QStringList lostTo;
     std::vector<double> samples;
     for (qint64 now = startMs; now < endMs; now = QDateTime::currentMSecsSinceEpoch()) {
         const int slot = int((now - startMs) / kRaceSlotMs);
         const bool race = slot != lastRace;
         lastRace = slot;
         ++counter;
-        const QString mmsi = race ? QString::number(900000 + slot) : QString::number(100000 + station * 12000 + counter % 12000);
+        // Six digits of MMSI: each station has 100,000 IDs of its own, the races 100,000 more.
+        if (counter >= 100000 || slot >= 100000)
+            break;
+        const QString mmsi = QString::number(race ? 900000 + slot : 100000 * (station + 1) + counter);
         EpirbConfig plb(nullptr);
         loadBeacon(plb, station, counter, mmsi);
         QList<SharedRegister::Entry> others;
@@ -125,10 +130,16 @@ int loadStation(const QString &url, int station, qint64 startMs, qint64 endMs)
         }
         if (!others.isEmpty()) {
             if (!race) {
-                std::fprintf(stderr, "station %d: its own ID %s is carried by another\n", station, qPrintable(plb.epirbHexMsg()));
+                const SharedRegister::Entry &o = others.first();
+                std::fprintf(stderr, "station %d: its own ID %s (PLB %s) is %s by PLB %s of %s\n", station,
+                             qPrintable(plb.epirbHexMsg()), qPrintable(plb.beaconSerial()),
+                             o.claimOnly ? "reserved" : "carried", qPrintable(o.serial), qPrintable(o.station));
                 return 1;
             }
             ++lost;
+            const SharedRegister::Entry &o = others.first();
+            lostTo << QStringLiteral("%1:%2@%3%4").arg(slot).arg(o.serial, o.station.simplified().remove(QLatin1Char(' ')),
+                                                       o.claimOnly ? QStringLiteral("(reserved)") : QString());
             continue;
         }
         int sent = 0;
@@ -146,8 +157,9 @@ int loadStation(const QString &url, int station, qint64 startMs, qint64 endMs)
     QStringList times;
     for (double ms : samples)
         times << QString::number(ms, 'f', 2);
-    std::printf("programmed %d\nlost %d\nraced %d\nwon %s\ntimes %s\n", programmed, lost, lastRace + 1,
-                qPrintable(won.join(QLatin1Char(' '))), qPrintable(times.join(QLatin1Char(' '))));
+    std::printf("programmed %d\nlost %d\nraced %d\nwon %s\nlostto %s\ntimes %s\n", programmed, lost, lastRace + 1,
+                qPrintable(won.join(QLatin1Char(' '))), qPrintable(lostTo.join(QLatin1Char(' '))),
+                qPrintable(times.join(QLatin1Char(' '))));
     return 0;
 }
 
@@ -158,6 +170,13 @@ bool loadRun(SharedRegister &reg, const QString &url, int seconds)
     std::printf("\nload run: %d stations (processes) programming at once for %d s, racing for a new ID every %d ms\n",
                 kStations, seconds, kRaceSlotMs);
     std::fflush(stdout);
+    // The cluster outlives a run: the rows of the last load run go first, or its IDs would be taken.
+    for (const char *sql : { "DELETE FROM public.quorvik_claims WHERE station LIKE 'Load %'",
+                             "DELETE FROM public.quorvik_carriers WHERE station LIKE 'Load %'",
+                             "DELETE FROM public.quorvik_beacons WHERE station LIKE 'Load %'" }) {
+        if (!exec(reg.connectionName(), QString::fromLatin1(sql)))
+            return false;
+    }
     const qint64 start = QDateTime::currentMSecsSinceEpoch() + 2000;
     const qint64 end = start + qint64(seconds) * 1000;
     std::vector<std::unique_ptr<QProcess>> stations;
@@ -172,6 +191,7 @@ bool loadRun(SharedRegister &reg, const QString &url, int seconds)
     int raced = 0;
     QSet<QString> won;
     int wonTwice = 0;
+    QStringList lostTo; // slot:serial@station of the beacon a station lost the race to
     std::vector<double> samples;
     bool ok = true;
     for (auto &p : stations) {
@@ -181,7 +201,8 @@ bool loadRun(SharedRegister &reg, const QString &url, int seconds)
             continue;
         }
         for (const QByteArray &line : p->readAllStandardOutput().split('\n')) {
-            const QList<QByteArray> f = line.split(' ');
+            QList<QByteArray> f = line.split(' ');
+            f.removeAll(QByteArray());
             if (f.value(0) == "programmed")
                 programmed += f.value(1).toInt();
             else if (f.value(0) == "lost")
@@ -191,6 +212,9 @@ bool loadRun(SharedRegister &reg, const QString &url, int seconds)
             else if (f.value(0) == "won")
                 for (int i = 1; i < f.size(); ++i)
                     wonTwice += won.contains(QString::fromLatin1(f[i])) ? 1 : (won.insert(QString::fromLatin1(f[i])), 0);
+            else if (f.value(0) == "lostto")
+                for (int i = 1; i < f.size(); ++i)
+                    lostTo.append(QString::fromLatin1(f[i]));
             else if (f.value(0) == "times")
                 for (int i = 1; i < f.size(); ++i)
                     samples.push_back(f[i].toDouble());
@@ -212,11 +236,22 @@ bool loadRun(SharedRegister &reg, const QString &url, int seconds)
     const int marked = q.value(3).toInt();
     std::printf("  programmings: %d (%.0f per second); rows in the register: %d, distinct %d, IDs %d, marked duplicate %d\n",
                 programmed, double(programmed) / seconds, rowsThere, keys, ids, marked);
-    std::printf("  races: %d IDs raced for, %d won, %d won twice, %d lost\n", raced, int(won.size()), wonTwice, lost);
     // Eight processes share this machine's cores with the server: no target, the figure shows the contention.
     percentiles("load: reserve + record, 8 stations", samples, 0);
     const bool once = rowsThere == programmed && keys == programmed && ids == programmed && marked == 0;
-    const bool oneWinner = wonTwice == 0 && int(won.size()) == raced;
+    // A slot no station came to (every one busy for all of it) was not raced for.
+    QSet<QString> tried = won;
+    for (const QString &l : std::as_const(lostTo))
+        tried.insert(l.section(QLatin1Char(':'), 0, 0));
+    const bool oneWinner = wonTwice == 0 && won.size() == tried.size();
+    std::printf("  races: %d of %d new IDs raced for, %d won, %d won twice, %d lost\n", int(tried.size()), raced,
+                int(won.size()), wonTwice, lost);
+    for (const QString &slot : std::as_const(tried)) {
+        if (!won.contains(slot))
+            std::printf("  raced ID %s has no winner; lost to: %s\n", qPrintable(slot),
+                        qPrintable(lostTo.filter(QRegularExpression(QLatin1Char('^') + slot + QLatin1Char(':')))
+                                       .join(QLatin1Char(' '))));
+    }
     std::printf("  every programming in the register once: %s; every race with exactly one winner: %s\n",
                 once ? "yes" : "NO", oneWinner ? "yes" : "NO");
     return once && oneWinner;
@@ -384,7 +419,10 @@ int main(int argc, char *argv[])
         if (!all.error().isEmpty())
             std::fprintf(stderr, "%s\n", qPrintable(all.error()));
     }
-    const bool loadOk = loadRun(reg, url, loadSeconds);
+    // Only on the bench's own cluster: the run clears its rows from earlier runs first.
+    const bool loadOk = !cluster || loadRun(reg, url, loadSeconds);
+    if (!cluster)
+        std::printf("\nload run left out: it runs on the bench's own cluster only\n");
     reg.close();
     if (!loadOk)
         return 1;
